@@ -10,25 +10,11 @@ namespace
 
 TEST(PictureAddressTest, OnlyAPlainHttpsAddressIsLoadedFrom)
 {
-    for (const char* text : {
-             "",
-             "https://",
-             "https:///path.jpg",
-             "http://cdn.example/a.jpg",
-             "HTTP://cdn.example/a.jpg",
-             "//cdn.example/a.jpg",
-             "/a.jpg",
-             "a.jpg",
-             "file:///home/ines/a.jpg",
-             "qrc:/a.png",
-             "data:image/png;base64,AAAA",
-             "image://icon/house/000000",
-             "javascript:alert(1)",
-             "ftp://cdn.example/a.jpg",
-             "https://user:secret@cdn.example/a.jpg",
-             "https://user@cdn.example/a.jpg",
-             "https://cdn.example:port/a.jpg",
-         })
+    for (const char* text :
+         {"", "https://", "https:///path.jpg", "http://cdn.example/a.jpg", "HTTP://cdn.example/a.jpg",
+          "//cdn.example/a.jpg", "/a.jpg", "a.jpg", "file:///a.jpg", "qrc:/a.png", "data:image/png;base64,AA",
+          "image://icon/house/000000", "javascript:alert(1)", "ftp://cdn.example/a.jpg",
+          "https://me:pw@cdn.example/a.jpg", "https://me@cdn.example/a.jpg", "https://cdn.example:port/a.jpg"})
         EXPECT_EQ(pictureAddress(QString::fromUtf8(text), 300).toStdString(), "") << text;
     EXPECT_EQ(pictureAddress(QStringLiteral("https://cdn.example/a.jpg"), 0), QString());
     EXPECT_EQ(pictureAddress(QStringLiteral("https://cdn.example/a.jpg"), -5), QString());
